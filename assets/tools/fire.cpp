@@ -13,7 +13,7 @@ Pixel fire(double heat) {
 
 /// Fire that is seen from close by: it thins out into light instead of ending in an edge.
 Pixel blaze(double heat) {
-    return {fire(heat).colour, ease(0.1, 0.9, heat)};
+    return {fire(heat).colour, ease(0, 0.5, heat)};
 }
 
 Pixel firelight(double strength) {
@@ -89,7 +89,7 @@ Shader fireball(Vec3 centre, double radius) {
         const double spikes = std::pow(clamp01(0.35 + noise(unit(offset) * 7)), 3);
         const double heat =
             1.35 - 1.3 * out + 0.5 * billows * ease(0, 0.5, out) * ease(1.6, 1, out);
-        return over(blaze(heat), firelight(0.6 * bell(out, 1.35) + 0.9 * spikes * bell(out, 1.3)));
+        return over(blaze(heat), firelight(0.5 * bell(out, 1.35) + 0.8 * spikes * bell(out, 1.3)));
     };
 }
 
