@@ -35,12 +35,20 @@ void paint_ship(const Palette& palette) {
 }
 
 void convert_drawings(const Palette& palette) {
-    for (const CatalogueEntry& entry : {shot_sprite.entry, status_overlay.entry, logo_picture.entry,
-                                        decrease_image.entry, increase_image.entry}) {
+    for (const CatalogueEntry& entry :
+         {shot_sprite.entry, status_overlay.entry, logo_picture.entry}) {
         palette.save_sprite(drawing(entry.name), entry.name);
     }
-    for (const CatalogueEntry& entry : {menu_button_image.entry, title_button_image.entry}) {
-        palette.save_sprite(drawing("button_face"), entry.name);
+}
+
+void paint_buttons(const Palette& palette) {
+    const Image blank_face = drawing("button_face");
+    palette.save_sprite(blank_face, menu_button_image.entry.name);
+    palette.save_sprite(blank_face, title_button_image.entry.name);
+    for (const CatalogueEntry& entry : {decrease_image.entry, increase_image.entry}) {
+        Image face = blank_face;
+        face.draw(drawing(entry.name), face.centre());
+        palette.save_sprite(face, entry.name);
     }
 }
 
@@ -71,6 +79,7 @@ int main(int argc, char* argv[]) try {
     paint_boulders(palette);
     paint_ship(palette);
     convert_drawings(palette);
+    paint_buttons(palette);
     paint_scenes(palette);
     save_palettes(palette);
     return EXIT_SUCCESS;
