@@ -8,6 +8,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const char* name_of(const Target& button) {
+    return button.caption != nullptr ? button.caption : "a picture button";
+}
+
 bool shows(BITMAP* picture, const Target& button, bool pressed) {
     const auto [x1, y1, x2, y2] = button.box;
     const int top_colour = pressed ? 255 : 14;
@@ -71,18 +75,16 @@ void Player::await(const Text& text) {
 }
 
 void Player::await(const Target& button, bool pressed) {
-    await(button.caption != nullptr ? button.caption : "a picture button",
-          [&](BITMAP* picture) { return shows(picture, button, pressed); });
+    await(name_of(button), [&](BITMAP* picture) { return shows(picture, button, pressed); });
 }
 
 void Player::press(const Target& button) {
     // In the corner the pointer covers neither the caption nor the bevel that we watch.
     const Point corner{button.box.x1 + 4, button.box.y1 + 4};
-    await("a button", [&](BITMAP* picture) {
+    await(name_of(button), [&](BITMAP* picture) {
         desktop_.move_pointer(corner);  // Again and again, since a starting game moves it too.
         return shows(picture, button, false);
     });
-    desktop_.move_pointer(corner);
     desktop_.set_mouse_button(true);
     await(button, true);
 }
