@@ -75,13 +75,12 @@ Image zoomed_drawing(const std::string& name) {
     });
 }
 
-Image drawing(const std::string& name, double scale) {
+Image drawing(const std::string& name) {
     const Image zoomed = zoomed_drawing(name);
-    const double shrink = drawing_zoom / scale;
-    const Size size{static_cast<int>(zoomed.width() / shrink),
-                    static_cast<int>(zoomed.height() / shrink)};
+    const Size size{zoomed.width() / drawing_zoom, zoomed.height() / drawing_zoom};
     const auto sample = [&](Vec3 place) {
-        return zoomed.at(static_cast<int>(place.x * shrink), static_cast<int>(place.y * shrink));
+        const Vec3 spot = place * drawing_zoom;
+        return zoomed.at(static_cast<int>(spot.x), static_cast<int>(spot.y));
     };
     return painted(size, sample, drawing_zoom);
 }

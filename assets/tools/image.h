@@ -64,7 +64,7 @@ inline constexpr int drawing_zoom = PELOR_DRAWING_ZOOM;
 /// A drawing from assets/pictures as it was rendered, `drawing_zoom` times its size.
 Image zoomed_drawing(const std::string& name);
 
-/// A drawing from assets/pictures, `scale` times the size it was drawn at.
-Image drawing(const std::string& name, double scale = 1);
+/// A drawing from assets/pictures, at the size it was drawn at.
+Image drawing(const std::string& name);
 
 }  // namespace pelor::art
