@@ -11,8 +11,6 @@
 namespace pelor::art {
 namespace {
 
-constexpr Size scene_size{screen_width, screen_height};
-
 struct Rock {
     int kind;
     Vec3 centre;
@@ -132,7 +130,7 @@ Image title_scene() {
         {granite, {62, 160}, 1.45},
         {sandstone, {590, 418}, 3.7},
     });
-    Image scene(scene_size);
+    Image scene(full_screen);
     paint_title_sky(scene);
     paint_explosion(scene);
     for (const Rock& rock : rocks) {
@@ -161,7 +159,7 @@ Image credits_scene() {
                             {{-0.7, 0.6, -0.1}, {0.06, 0.08, 0.2}},
                             {0.02, 0.025, 0.05}};
 
-    Image scene(scene_size);
+    Image scene(full_screen);
     scene.paint(nebula(12.2, [&](Vec3 place) { return 0.06 + 0.85 * off_lane(place); }));
     scatter_stars(scene, 2, 1100, [&](Vec3 place) { return 0.3 + 0.7 * off_lane(place); });
     scene.paint(flare(sun, 9, rgb(0xFFB070)));

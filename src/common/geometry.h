@@ -16,6 +16,8 @@ struct Size {
     int height;
 };
 
+inline constexpr Size full_screen{screen_width, screen_height};
+
 /// A rectangle that includes all four of its edges.
 struct Box {
     int x1;

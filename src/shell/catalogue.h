@@ -65,7 +65,6 @@ inline constexpr int frames_per_turn = 15;
 inline constexpr int boulder_frames = boulder_kinds * frames_per_boulder;
 inline constexpr int flame_frames = 7;
 
-inline constexpr Size full_screen{screen_width, screen_height};
 inline constexpr Size step_button_size{30, 30};
 
 inline constexpr Datafile game_file{"pelor.dat", game_data};

@@ -22,7 +22,7 @@ using Bitmap = std::unique_ptr<BITMAP, decltype(&destroy_bitmap)>;
 
 inline constexpr Box whole_screen{0, 0, screen_width - 1, screen_height - 1};
 
-Bitmap blank_bitmap(Size size = {screen_width, screen_height});
+Bitmap blank_bitmap(Size size = full_screen);
 Bitmap unpacked(const RLE_SPRITE* sprite);
 
 /// The palette indices inside `area`, row by row.
