@@ -90,7 +90,7 @@ DatafileFault check_object(Reader& reader, const Datafile& file, int position) {
         type = reader.number();
     }
     const int stored_size = reader.number();
-    const long long unpacked_size = reader.number();
+    const int unpacked_size = reader.number();
     reader.skip(stored_size);
 
     if (reader.ran_out()) {

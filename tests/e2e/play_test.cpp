@@ -11,7 +11,7 @@ Text first_name(const std::string& name) {
     return {" 1     " + name + " ", list_font(), {55, 80}, 15};
 }
 
-/// The nose, which nothing but a boulder ever covers.
+/// Looks for the canopy, which nothing but a boulder ever covers.
 bool shows_ship_at(BITMAP* picture, int column) {
     const Bitmap ship = unpacked(ship_sprite());
     const int middle = ship->w / 2;
