@@ -24,6 +24,47 @@ Bitmap glyph(const FONT* typeface, char character) {
     return picture;
 }
 
+/// In ticks from the start of the tune.
+struct TrackEnds {
+    int last_note = 0;
+    int last_event = 0;
+};
+
+/// Walks a track as abc2midi writes it, with a status byte in every event.
+TrackEnds ends_of(std::span<const unsigned char> track) {
+    constexpr int note_off = 0x8;
+    constexpr int note_on = 0x9;
+    constexpr int program_change = 0xC;
+    constexpr int channel_pressure = 0xD;
+    constexpr int meta_event = 0xFF;
+
+    std::size_t position = 0;
+    const auto read_number = [&] {
+        int number = 0;
+        do {
+            number = number << 7 | (track[position] & 0x7F);
+        } while ((track[position++] & 0x80) != 0);
+        return number;
+    };
+    TrackEnds ends;
+    while (position < track.size()) {
+        ends.last_event += read_number();
+        const int status = track[position++];
+        const int kind = status >> 4;
+        if (status == meta_event) {
+            ++position;  // Its type.
+            const int length = read_number();
+            position += length;
+        } else {
+            position += kind == program_change || kind == channel_pressure ? 1 : 2;
+        }
+        if (kind == note_off || kind == note_on) {
+            ends.last_note = ends.last_event;
+        }
+    }
+    return ends;
+}
+
 TEST_F(Assets, TextsFitTheRoomThatTheScreensGiveThem) {
     struct Fit {
         const FONT* font;
@@ -99,6 +140,19 @@ TEST_F(Assets, EffectsAreAudibleAndNeitherClipNorPop) {
         EXPECT_NEAR(wave.front(), silence, 100);
         EXPECT_NEAR(wave.back(), silence, 100);
     }
+}
+
+TEST_F(Assets, NoTrackOfTheTuneOutlastsItsLastNote) {
+    TrackEnds tune;
+    for (const auto& track : menu_music()->track) {
+        const TrackEnds ends = ends_of({track.data, static_cast<std::size_t>(track.len)});
+        tune.last_note = std::max(tune.last_note, ends.last_note);
+        tune.last_event = std::max(tune.last_event, ends.last_event);
+    }
+    const int beat = menu_music()->divisions;
+    ASSERT_GT(tune.last_note, 0);
+    EXPECT_LE(tune.last_event, tune.last_note + beat / 8)
+        << "the music would fall silent before it loops; see assets/README.md";
 }
 
 }  // namespace
