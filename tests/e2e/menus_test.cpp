@@ -8,11 +8,6 @@ constexpr Box below_title_buttons{0, 140, 639, 479};
 class Menus : public Player {
 protected:
     Menus() { launch(); }
-
-    static void await_music(bool playing) {
-        wait_until(playing ? "music" : "silence",
-                   [=] { return playing ? listen().rms > 0.02 : listen().peak < 0.001; });
-    }
 };
 
 TEST_F(Menus, TheTitleHasMusicThatDoesNotClip) {
@@ -33,6 +28,8 @@ TEST_F(Menus, APressCanBeDraggedOffAButtonAndBack) {
     desktop().move_pointer({320, 300});
     await(title_exit);
     desktop().set_mouse_button(false);
+    // This release changes nothing on the screen, but the title reads no key until it has seen it.
+    take_screenshot();
 
     click(title_play);
     click(menu_previous);
@@ -47,7 +44,7 @@ TEST_F(Menus, F10SavesTheTitle) {
         return pixels_of(picture, below_title_buttons) ==
                pixels_of(title_picture(), below_title_buttons);
     });
-    insist("F10", [](BITMAP* /*picture*/) { return std::filesystem::exists("pelor.pcx"); });
+    take_screenshot();
     ASSERT_EQ(escape(), 0);
 
     PALETTE palette;

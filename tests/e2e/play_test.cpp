@@ -96,10 +96,10 @@ TEST_F(Play, ALostGameIsRecordedShownInTheNextRunAndReset) {
 
 TEST_F(Play, EveryKeyWorksInASecondGameAsInTheFirstAndEscapeAfterBoth) {
     for (int game = 0; game < 2; ++game) {
-        std::filesystem::remove("pelor.pcx");
         desktop().set_key("d", true);  // Keeps the ship alive however long this takes.
         click(menu_start);
         await_ship_at(320);
+        await_music(false);
         await("a fourth digit of health", [](BITMAP* picture) {
             return !shows(
                 picture,
@@ -108,7 +108,7 @@ TEST_F(Play, EveryKeyWorksInASecondGameAsInTheFirstAndEscapeAfterBoth) {
         steer_to("Right", 608);
         steer_to("Left", 32);
         thrust();
-        insist("F10", [](BITMAP* /*picture*/) { return std::filesystem::exists("pelor.pcx"); });
+        take_screenshot();
         pause_and_continue();
         answer_quit_prompt("n");
         await_ship_at(32);

@@ -111,6 +111,11 @@ void Player::insist(const std::string& key_name, const Sight& answered) {
     desktop_.set_key(key_name, false);
 }
 
+void Player::take_screenshot() {
+    fs::remove("pelor.pcx");
+    insist("F10", [](BITMAP* /*picture*/) { return fs::exists("pelor.pcx"); });
+}
+
 int Player::escape() {
     desktop_.set_key("Escape", true);
     const int status = exit_status();
@@ -136,6 +141,11 @@ Loudness Player::listen() {
         peak = std::max(peak, std::abs(level));
     }
     return {std::sqrt(power / static_cast<double>(second.size())), peak};
+}
+
+void Player::await_music(bool playing) {
+    wait_until(playing ? "music" : "silence",
+               [=] { return playing ? listen().rms > 0.02 : listen().peak < 0.001; });
 }
 
 }  // namespace pelor::test

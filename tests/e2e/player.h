@@ -57,11 +57,14 @@ protected:
     void hold(const std::string& key_name, const Text& answer);
     /// Presses a key again and again, for screens that throw away presses that come too early.
     void insist(const std::string& key_name, const Sight& answered);
+    /// Presses F10 until the game has begun a new screenshot.
+    void take_screenshot();
     /// Holds Escape through every screen down to the end of the run, and gives its status.
     int escape();
 
     /// Listens to the next second of the game's sound.
     static Loudness listen();
+    static void await_music(bool playing);
 
     Desktop& desktop() { return desktop_; }
     Bitmap look() { return desktop_.look(menu_palette()); }
