@@ -47,7 +47,7 @@ TEST_F(PlayLoop, TheWorldStandsStillInAPauseAndAtTheQuitPrompt) {
     EXPECT_FALSE(std::filesystem::exists("pelor.pcx")) << "pausing goes before a screenshot";
 }
 
-TEST_F(PlayLoop, QuittingRecordsNoScore) {
+TEST_F(PlayLoop, QuittingNeitherRecordsTheScoreNorCarriesItOver) {
     passes = {[] {
         score = 900;
         hold({KEY_ESC});
@@ -55,6 +55,11 @@ TEST_F(PlayLoop, QuittingRecordsNoScore) {
     key_presses = {{KEY_Y}};
     play_game();
     EXPECT_EQ(high_scores[0].score, 0);
+
+    passes = {[] { hold({KEY_ESC}); }};
+    key_presses = {{KEY_Y}};
+    play_game();
+    EXPECT_EQ(score, 0);
 }
 
 TEST_F(PlayLoop, HealthKeysAddOnEveryPassUpToTheLargestValue) {
